@@ -12,17 +12,20 @@
 #include "DeviceRecord.h"
 
 // Where the records live, as the settings name it: empty for "Records.db" in the working
-// folder, a file path, "postgresql://USER@HOST:PORT/DB" (also "?host=/socket/folder"), or
-// "none" for no records at all.
+// folder, a file path (also "sqlite:PATH"), "postgresql://USER[:PASSWORD]@HOST[:PORT]/DB" or
+// "postgresql://USER@/DB?host=/socket/folder" (also "postgres://"), or "none" for no records.
 struct RecordsLocation {
   enum class Kind { None, SQLite, PostgreSQL };
   Kind kind = Kind::SQLite;
   QString file;                            // SQLite
   QString host, user, password, database;  // PostgreSQL; host may be a socket folder
   int port = 5432;
-  QString text;  // as given, for messages
+  QString text;  // as given (a password shown as "***"), for messages
+  // How long a write waits for a file another program has locked (SQLite) or for a row or
+  // table lock (PostgreSQL) before it fails with the reason.
+  int lockWaitMs = 2000;
 };
-// False with the reason when `text` does not parse.
+// False with the reason when `text` does not parse; `out` is written only on success.
 bool ParseRecordsLocation(const QString& text, RecordsLocation& out, QString* error);
 
 // One row of Device History's device list.
@@ -40,7 +43,12 @@ class RecordStore {
   ~RecordStore();
   // Opens (and creates or upgrades) the store. Null with the reason: a file that is not a
   // database, a server that does not answer, a schema newer than kSchemaVersion.
-  static std::unique_ptr<RecordStore> Open(const RecordsLocation& where, QString* error);
+  // `lasting` tells the two kinds of failure apart: true when trying again cannot help (no
+  // store configured, a file that is not a records database, a newer schema), false when it
+  // may work later (a locked file, a server that is down or refuses the login, a missing
+  // folder), so a writer keeps its records and tries again.
+  static std::unique_ptr<RecordStore> Open(const RecordsLocation& where, QString* error,
+                                           bool* lasting = nullptr);
 
   // Adds the records in one transaction, in order. A record whose uid is already stored is
   // skipped, so a batch written again after a lost acknowledgement is not doubled.
