@@ -2,10 +2,14 @@
 // scripting and diagnostics.
 #include <cctype>
 #include <cerrno>
+#include <chrono>
+#include <climits>
 #include <cmath>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,20 +18,47 @@
 #include "PcapTrace.h"
 #include "PortFactory.h"
 
+#ifdef HARTCTL_RECORDS
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include "RecordStore.h"
+#include "RecordWriter.h"
+#endif
+
 namespace {
 
 const char kUsage[] =
-    "usage: hartctl [--port NAME] [--address N] [--broadcast] [--trace FILE] COMMAND [ARGS]\n"
+    "usage: hartctl [--port NAME] [--address N] [--broadcast] [--trace FILE]"
+#ifdef HARTCTL_RECORDS
+    " [--records WHERE]"
+#endif
+    " COMMAND [ARGS]\n"
     "  NAME         COMn, a device path, hartip://HOST[:PORT] or hartip+tcp://HOST[:PORT];\n"
     "               default COM3\n"
     "  --address N  polling address to identify (0-15, default 0); every command but\n"
     "               identify first identifies the device there and then uses its long address\n"
     "  --broadcast  no identification; long frames go to the all-zero address\n"
     "  --trace FILE every frame both ways into FILE, a pcap capture for Wireshark/tshark\n"
+#ifdef HARTCTL_RECORDS
+    "  --records WHERE  record the device identified and every write into the device\n"
+    "               records: an SQLite file (Records.db), sqlite:PATH,\n"
+    "               postgresql://USER[:PASSWORD]@HOST[:PORT]/DB or\n"
+    "               postgresql://USER@/DB?host=/socket/folder\n"
+#endif
     "commands:\n"
     "  identify | pv | loop | output | message [TEXT] | assembly [N] | damping SECONDS\n"
     "  range UNITCODE UPPER LOWER | fixed-current MA | reset | transfer CODE\n"
-    "  raw CMD [HEXBYTE...]   any command as a long frame\n";
+    "  raw CMD [HEXBYTE...]   any command as a long frame\n"
+#ifdef HARTCTL_RECORDS
+    "  history [--records WHERE] [LONG-ADDRESS]   the records as CSV, newest first, of all\n"
+    "               devices or one (26-05-0A0001); WHERE defaults to Records.db\n"
+#endif
+    ;
+
+#ifndef HARTCTL_RECORDS
+const char kNoRecords[] = "this hartctl was built without the device records (no Qt SQL)";
+#endif
 
 int Usage(const char* problem) {
   if (problem) std::fprintf(stderr, "hartctl: %s\n", problem);
@@ -53,11 +84,6 @@ bool ParseFloat(const char* text, float& out) {
   return true;
 }
 
-void PrintHex(const uint8_t* bytes, int n) {
-  for (int i = 0; i < n; ++i)
-    std::printf("%s%02X", i ? " " : "", bytes[i]);
-}
-
 // Fails with the result text on standard error.
 int Fail(const HartResult& result) {
   std::fprintf(stderr, "%s\n", HartResultText(result).c_str());
@@ -69,11 +95,71 @@ const char* UnitText(int code) {
   return *label ? label : "?";
 }
 
+#ifdef __GNUC__
+std::string Printed(const char* format, ...) __attribute__((format(printf, 1, 2)));
+#endif
+std::string Printed(const char* format, ...) {
+  char text[256];
+  va_list args;
+  va_start(args, format);
+  std::vsnprintf(text, sizeof text, format, args);
+  va_end(args);
+  return text;
+}
+
+std::string HexText(const uint8_t* bytes, int n) {
+  std::string text;
+  for (int i = 0; i < n; ++i)
+    text += Printed("%s%02X", i ? " " : "", bytes[i]);
+  return text;
+}
+
+// What hartctl did to a device, for the device records: plain text, so it is noted in every
+// build and stored where the records are built in.
+struct Note {
+  long long timeMs;
+  std::string device;  // "26-05-0A0001"; empty for the broadcast address
+  std::string kind;    // as the records name kinds: identify, write, calibration, maintenance
+  std::string detail;
+  std::string result;  // "OK" or the failure text printed
+};
+
+struct Notes {
+  std::string operation;  // "hartctl damping"
+  std::string device;
+  std::vector<Note> list;
+
+  void Add(const char* kind, std::string detail, const HartResult& result) {
+    const long long now = std::chrono::duration_cast<std::chrono::milliseconds>(
+                              std::chrono::system_clock::now().time_since_epoch())
+                              .count();
+    list.push_back({now, device, kind, std::move(detail),
+                    result == HART_OK ? std::string("OK") : HartResultText(result)});
+  }
+  // A value written: "Damping Time -> 3.3000 s (device: 3.3000 s)"; the device's echo only
+  // when it answered.
+  void Write(const char* kind, const std::string& name, const std::string& value,
+             const std::string& echo, const HartResult& result) {
+    Add(kind, name + " -> " + value + (result == HART_OK ? " (device: " + echo + ")" : ""), result);
+  }
+};
+
+std::string RangeText(int unit, float upper, float lower) {
+  const char* label = HartUnitLabel(unit);
+  return Printed("%.4f..%.4f ", lower, upper) + (*label ? label : Printed("unit %d", unit));
+}
+
+std::string CurrentText(float mA) {
+  return mA == 0.0f ? std::string("off") : Printed("%.3f mA", mA);
+}
+
 struct Options {
   std::string port;
   long address = 0;
   bool broadcast = false;
   std::string trace;
+  bool recording = false;  // --records given
+  std::string records;
   std::vector<const char*> args;  // the command and its arguments
 };
 
@@ -150,7 +236,7 @@ int CheckCommand(const Options& o, Plan& plan) {
   return 0;
 }
 
-int Run(DeviceState& ds, const Options& o, const Plan& plan) {
+int Run(DeviceState& ds, const Options& o, const Plan& plan, Notes& notes) {
   const std::string& command = plan.command;
   const size_t argc = plan.argc;
   const long number = plan.number;
@@ -170,6 +256,14 @@ int Run(DeviceState& ds, const Options& o, const Plan& plan) {
     HartIdentity id{};
     const HartResult result = HartCmd0(ds, static_cast<uint8_t>(o.address), id);
     if (result != HART_OK) return Fail(result);
+    notes.device = Printed("%02X-%02X-%06X", id.manufacturerId, id.deviceType, id.deviceId);
+    notes.Add(
+        "identify",
+        Printed("Manufacturer 0x%02X, device type 0x%02X, device id 0x%06X, polling "
+                "address %ld; revisions: universal %u, device %u, software %u, hardware %u",
+                id.manufacturerId, id.deviceType, id.deviceId, o.address, id.universalRevision,
+                id.deviceRevision, id.softwareRevision, id.hardwareRevision),
+        result);
     if (command == "identify") {
       std::printf("Polling address: %ld\n", o.address);
       std::printf("Manufacturer id: 0x%02X\nDevice type: 0x%02X\nDevice id: 0x%06X\n",
@@ -208,6 +302,12 @@ int Run(DeviceState& ds, const Options& o, const Plan& plan) {
     if (argc == 1) {
       std::memcpy(message, text.data(), 32);
       result = HartCmd17(ds, message);
+      auto quoted = [](const char* t) {
+        std::string q(t, 32);
+        q.erase(q.find_last_not_of(' ') + 1);
+        return "'" + q + "'";
+      };
+      notes.Write("write", "Message", quoted(text.c_str()), quoted(message), result);
     } else {
       result = HartCmd12(ds, message);
     }
@@ -216,46 +316,148 @@ int Run(DeviceState& ds, const Options& o, const Plan& plan) {
   } else if (command == "assembly") {
     uint32_t assembly = static_cast<uint32_t>(number);
     result = argc == 1 ? HartCmd19(ds, assembly) : HartCmd16(ds, assembly);
+    if (argc == 1)
+      notes.Write("write", "Final Assembly Number", std::to_string(number),
+                  std::to_string(assembly), result);
     if (result != HART_OK) return Fail(result);
     std::printf("Final assembly number: %u\n", assembly);
   } else if (command == "damping") {
     HartFloatEcho damping{value, 0};
-    if ((result = HartCmd34(ds, damping)) != HART_OK) return Fail(result);
+    result = HartCmd34(ds, damping);
+    notes.Write("write", "Damping Time", Printed("%.4f s", value),
+                Printed("%.4f s", damping.actual), result);
+    if (result != HART_OK) return Fail(result);
     std::printf("Damping: %.4f s\n", damping.actual);
   } else if (command == "range") {
     HartRangeValues range{static_cast<uint8_t>(number), upper, lower};
-    if ((result = HartCmd35(ds, range)) != HART_OK) return Fail(result);
+    result = HartCmd35(ds, range);
+    notes.Write("write", "PV range", RangeText(static_cast<int>(number), upper, lower),
+                RangeText(range.unitCode, range.upperRange, range.lowerRange), result);
+    if (result != HART_OK) return Fail(result);
     std::printf(
         "Range units: %s (unit code %u)\nUpper range value: %.4f\nLower range value: %.4f\n",
         UnitText(range.unitCode), range.unitCode, range.upperRange, range.lowerRange);
   } else if (command == "fixed-current") {
     HartFloatEcho current{value, 0};
-    if ((result = HartCmd40(ds, current)) != HART_OK) return Fail(result);
+    result = HartCmd40(ds, current);
+    notes.Write("calibration", "Fixed current", CurrentText(value), CurrentText(current.actual),
+                result);
+    if (result != HART_OK) return Fail(result);
     if (current.actual == 0.0f)
       std::printf("Fixed current mode left\n");
     else
       std::printf("Loop current fixed at: %.4f mA\n", current.actual);
   } else if (command == "reset") {
-    if ((result = HartCmd42(ds)) != HART_OK) return Fail(result);
+    result = HartCmd42(ds);
+    notes.Add("maintenance", "Device reset", result);
+    if (result != HART_OK) return Fail(result);
     std::printf("Device reset\n");
   } else if (command == "transfer") {
     uint8_t code = static_cast<uint8_t>(number);
-    if ((result = HartCmd47(ds, code)) != HART_OK) return Fail(result);
+    result = HartCmd47(ds, code);
+    notes.Write("write", "Transfer function", std::to_string(number), std::to_string(code), result);
+    if (result != HART_OK) return Fail(result);
     std::printf("Transfer function: %u\n", code);
   } else if (command == "raw") {
     HartResponse reply{};
     result = HartExchange(ds, static_cast<uint8_t>(number), plan.raw.data(),
                           static_cast<uint8_t>(plan.raw.size()), 0, reply);
+    // hartctl cannot tell a raw command that writes from one that reads: each is recorded.
+    std::string detail = Printed("Command %ld", number);
+    if (!plan.raw.empty())
+      detail += ", data " + HexText(plan.raw.data(), static_cast<int>(plan.raw.size()));
     if (result == HART_OK || result == HART_DEVICE_ERROR) {
       std::printf("Response code: %u\nDevice status: 0x%02X\nData (%d bytes): ", reply.responseCode,
                   reply.deviceStatus, reply.byteCount - 2);
-      PrintHex(reply.data, reply.byteCount - 2);
-      std::printf("\n");
+      std::printf("%s\n", HexText(reply.data, reply.byteCount - 2).c_str());
+      detail += Printed(" (device: response code %u, status 0x%02X", reply.responseCode,
+                        reply.deviceStatus);
+      if (reply.byteCount > 2) detail += ", data " + HexText(reply.data, reply.byteCount - 2);
+      detail += ")";
     }
+    notes.Add("write", detail, result);
     if (result != HART_OK) return Fail(result);
   }
   return 0;
 }
+
+#ifdef HARTCTL_RECORDS
+// Records not yet stored when hartctl ends wait here, for the next run with --records.
+const char kJournal[] = "Records.journal";
+
+// The --records text, checked before anything is opened: 0 and the location, or the usage
+// exit code.
+int CheckRecords(const std::string& text, RecordsLocation& where) {
+  QString error;
+  if (ParseRecordsLocation(QString::fromLocal8Bit(text.c_str()), where, &error)) return 0;
+  return Usage(("--records " + error.toStdString()).c_str());
+}
+
+bool IsLongAddress(const std::string& text) {
+  static const QRegularExpression form(
+      QStringLiteral("^[0-9A-Fa-f]{2}-[0-9A-Fa-f]{2}-[0-9A-Fa-f]{6}$"));
+  return form.match(QString::fromStdString(text)).hasMatch();
+}
+
+// history [--records WHERE] [LONG-ADDRESS]: the stored records as CSV on standard output.
+int History(const Options& o) {
+  std::string location = o.records, device;
+  for (size_t k = 1; k < o.args.size(); ++k) {
+    const std::string arg = o.args[k];
+    if (arg == "--records" && k + 1 < o.args.size()) {
+      location = o.args[++k];
+    } else if (device.empty() && IsLongAddress(arg)) {
+      device = arg;
+      for (char& c : device)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    } else {
+      return Usage("history takes [--records WHERE] and a long address like 26-05-0A0001");
+    }
+  }
+  RecordsLocation where;
+  if (const int refused = CheckRecords(location, where)) return refused;
+  if (where.kind == RecordsLocation::Kind::None)
+    return Usage("history: --records none keeps no records");
+  // Reading the records never creates a database.
+  if (where.kind == RecordsLocation::Kind::SQLite && !QFileInfo::exists(where.file)) {
+    std::fprintf(stderr, "hartctl: %s: no such file (no records here)\n",
+                 where.file.toLocal8Bit().constData());
+    return 1;
+  }
+  QString error;
+  auto store = RecordStore::Open(where, &error);
+  std::vector<DeviceRecord> records;
+  if (store) records = store->Records(QString::fromStdString(device), QString(), INT_MAX, &error);
+  if (!error.isEmpty()) {
+    std::fprintf(stderr, "hartctl: %s\n", error.toLocal8Bit().constData());
+    return 1;
+  }
+  const QByteArray csv = RecordsCsv(records);
+  std::fwrite(csv.constData(), 1, static_cast<size_t>(csv.size()), stdout);
+  return 0;
+}
+
+// Hands what hartctl noted to the records and waits until they are stored; when they could
+// not be, says so (they stay in the journal). The exit code stays the command's.
+void StoreNotes(RecordWriter& writer, const Notes& notes) {
+  for (const Note& note : notes.list) {
+    DeviceRecord r = NewDeviceRecord();
+    r.timeUtcMs = note.timeMs;
+    r.device = QString::fromStdString(note.device);
+    r.operation = QString::fromStdString(notes.operation);
+    r.kind = QString::fromStdString(note.kind);
+    r.detail = QString::fromStdString(note.detail);
+    r.result = QString::fromStdString(note.result);
+    writer.Add(std::move(r));
+  }
+  if (writer.Flush(5000)) return;
+  writer.Close(0);
+  const RecordWriter::Status status = writer.CurrentStatus();
+  std::fprintf(stderr, "hartctl: %d record%s not stored (%s); kept in %s for the next run\n",
+               status.pending, status.pending == 1 ? "" : "s",
+               status.reason.toLocal8Bit().constData(), kJournal);
+}
+#endif
 
 }  // namespace
 
@@ -273,6 +475,12 @@ int main(int argc, char** argv) {
       o.trace = argv[++i];
     } else if (opt == "--broadcast") {
       o.broadcast = true;
+    } else if (opt == "--records" && i + 1 < argc) {
+#ifndef HARTCTL_RECORDS
+      return Usage(kNoRecords);
+#endif
+      o.recording = true;
+      o.records = argv[++i];
     } else if (opt == "--help") {
       std::fputs(kUsage, stdout);
       return 0;
@@ -283,8 +491,19 @@ int main(int argc, char** argv) {
   if (i >= argc) return Usage("no command given");
   for (; i < argc; ++i)
     o.args.push_back(argv[i]);
+#ifdef HARTCTL_RECORDS
+  if (std::strcmp(o.args[0], "history") == 0) return History(o);
+  RecordsLocation recordsWhere;
+  if (o.recording) {
+    if (const int refused = CheckRecords(o.records, recordsWhere)) return refused;
+  }
+#else
+  if (std::strcmp(o.args[0], "history") == 0) return Usage(kNoRecords);
+#endif
   Plan plan;
   if (const int refused = CheckCommand(o, plan)) return refused;
+  Notes notes;
+  notes.operation = "hartctl " + plan.command;
 
   // Only a command line that is good in full creates the capture.
   PcapTrace trace;  // outlives the link, which may still write as it closes
@@ -293,13 +512,21 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "hartctl: %s\n", problem.c_str());
     return 1;
   }
+#ifdef HARTCTL_RECORDS
+  // Without --records nothing is recorded. The writer opens the store while the device works.
+  std::optional<RecordWriter> records;
+  if (o.recording) records.emplace(recordsWhere, QString::fromLatin1(kJournal));
+#endif
   int status = 0;
   {
     DeviceState ds;
     ds.portIndex = 2;  // COM3 unless --port says otherwise
     if (trace.IsOpen()) ds.observer = &trace;
-    status = Run(ds, o, plan);
+    status = Run(ds, o, plan, notes);
   }  // the port closes: a HART-IP session is ended and its end answered
+#ifdef HARTCTL_RECORDS
+  if (records) StoreNotes(*records, notes);
+#endif
   if (trace.IsOpen() && !trace.Finish(&problem)) {
     std::fprintf(stderr, "hartctl: capture not saved: %s\n", problem.c_str());
     return status != 0 ? status : 1;
